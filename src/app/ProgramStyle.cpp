@@ -1,0 +1,16 @@
+#include "app/ProgramStyle.h"
+
+#include <QApplication>
+
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const
+{
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void ProgramStyle::install()
+{
+    QApplication::setStyle(new ProgramStyle);
+}
