@@ -1,0 +1,161 @@
+#include "TempProgramFolder.h"
+#include "ThrowawayServer.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int status;
+    QByteArray output;
+    QByteArray errors;
+};
+
+Run cli(const QStringList& arguments, const QStringList& environment = {})
+{
+    QProcess process;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : environment)
+        variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    process.setProcessEnvironment(variables);
+    process.start(QStringLiteral(TELVARA_CLI), arguments);
+    if (!process.waitForFinished(120000))
+        return {-1, {}, {}};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+const QStringList kDemo = {u"demo"_s,    u"--clienti"_s, u"300"_s,   u"--operatori"_s, u"12"_s,
+                           u"--articoli"_s, u"40"_s,    u"--chiamate"_s, u"2000"_s, u"--vendite"_s,
+                           u"600"_s,      u"--appuntamenti"_s, u"400"_s, u"--anno"_s, u"2025"_s,
+                           u"--seme"_s,   u"11"_s};
+
+// A card of 2025.sca and 2025.tel damaged as a foreign file may be: a length byte past its field and
+// control bytes in a text. Lists must say so the same way whichever store holds them.
+void damage(const TempProgramFolder& folder)
+{
+    for (const QString& name : {u"2025.sca"_s, u"2025.tel"_s}) {
+        QByteArray bytes = folder.readAll(name);
+        bytes[5] = '\xff';
+        bytes[1000] = '\x01';
+        bytes[1001] = '\x81';
+        folder.writeAll(name, bytes);
+    }
+}
+
+} // namespace
+
+// The companion over a folder and over a PostgreSQL server holding the same archives.
+class TestServerArchive : public QObject
+{
+    Q_OBJECT
+
+private:
+    TempProgramFolder m_files;
+    TempProgramFolder m_onServer;
+    QString m_uri;
+
+private slots:
+    void initTestCase()
+    {
+        m_uri = ThrowawayServer::shared().freshDatabase();
+        QCOMPARE(cli(QStringList{u"--cartella"_s, m_files.path()} + kDemo).status, 0);
+        damage(m_files);
+    }
+
+    // Folder to server and back gives the same bytes, file for file; a destination with cards is refused.
+    void copiesBothWaysGiveTheSameBytes()
+    {
+        const Run there = cli({u"archivi"_s, u"copia"_s, u"--da"_s, m_files.path(), u"--a"_s, m_uri});
+        QCOMPARE(there.status, 0);
+        QCOMPARE(there.output, QByteArray("Clienti.pro\t300\nDipendenti.pro\t12\nMagazzino.pro\t40\n"
+                                          "2025.sca\t400\n2025.tel\t2000\n2025.ven\t600\n"));
+        TempProgramFolder back;
+        QCOMPARE(cli({u"archivi"_s, u"copia"_s, u"--da"_s, m_uri, u"--a"_s, back.path()}).status, 0);
+        const QStringList names = QDir(m_files.path()).entryList(QDir::Files);
+        QCOMPARE(QDir(back.path()).entryList(QDir::Files), names);
+        for (const QString& name : names)
+            QVERIFY2(back.readAll(name) == m_files.readAll(name), qPrintable(name));
+
+        const Run again = cli({u"archivi"_s, u"copia"_s, u"--da"_s, m_files.path(), u"--a"_s, m_uri});
+        QCOMPARE(again.status, 1);
+        QVERIFY(again.errors.contains("nulla è stato copiato"));
+        QCOMPARE(cli({u"--cartella"_s, m_onServer.path(), u"--archivio"_s, m_uri, u"verifica"_s}).output,
+                 cli({u"--cartella"_s, m_files.path(), u"verifica"_s}).output);
+    }
+
+    void everyCommandAnswersAlike_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QString>("exported");
+        const auto row = [](const char* name, const QStringList& command, const QString& file = {}) {
+            QTest::newRow(name) << command << file;
+        };
+        row("verifica", {u"verifica"_s});
+        row("clients by name", {u"cerca"_s, u"clienti"_s, u"--cliente"_s, u"ro"_s});
+        row("clients by town, accented", {u"cerca"_s, u"clienti"_s, u"--comune"_s, u"ì"_s});
+        row("clients, apostrophe", {u"cerca"_s, u"clienti"_s, u"--cliente"_s, u"'"_s});
+        row("calls, two criteria", {u"cerca"_s, u"chiamate"_s, u"--anno"_s, u"2025"_s, u"--mese"_s, u"MARZO"_s,
+                                    u"--operatore"_s, u"a"_s});
+        row("sales", {u"cerca"_s, u"vendite"_s, u"--anno"_s, u"2025"_s, u"--descrizione"_s, u"e"_s});
+        row("appointments", {u"cerca"_s, u"appuntamenti"_s, u"--anno"_s, u"2025"_s, u"--data"_s, u"/06/"_s});
+        row("staff", {u"cerca"_s, u"operatori"_s, u"--cognome"_s, u"a"_s});
+        row("products", {u"cerca"_s, u"articoli"_s, u"--marca"_s, u"a"_s});
+        row("low stock", {u"sottoscorta"_s});
+        row("contracts", {u"contratti"_s, u"--oggi"_s, u"01/01/2027"_s});
+        row("schedule month", {u"scadenze"_s, u"--anno"_s, u"2025"_s, u"--mese"_s, u"giugno"_s});
+        row("schedule imminent", {u"scadenze"_s, u"--anno"_s, u"2025"_s, u"--imminenti"_s, u"--oggi"_s, u"10/03/2025"_s});
+        row("income chart", {u"grafico"_s, u"entrate"_s, u"--anno"_s, u"2025"_s});
+        row("calls chart", {u"grafico"_s, u"chiamate"_s, u"--anno"_s, u"2025"_s});
+        row("profit summary", {u"riepilogo"_s, u"profitti"_s, u"--anno"_s, u"2025"_s, u"--dal"_s, u"01/02"_s,
+                               u"--al"_s, u"30/09"_s});
+        row("export clients", {u"esporta"_s, u"clienti"_s}, u"Clienti.xls"_s);
+        row("export calls of a month", {u"esporta"_s, u"chiamate"_s, u"--anno"_s, u"2025"_s, u"--mese"_s, u"aprile"_s},
+            u"Chiamate_Mensili.xls"_s);
+        row("export appointments", {u"esporta"_s, u"appuntamenti"_s, u"--anno"_s, u"2025"_s, u"--mese"_s, u"giugno"_s},
+            u"Scadenze_Mensili.xls"_s);
+        row("missing year", {u"cerca"_s, u"vendite"_s, u"--anno"_s, u"2019"_s, u"--descrizione"_s, u"e"_s});
+    }
+
+    void everyCommandAnswersAlike()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(QString, exported);
+        const Run files = cli(QStringList{u"--cartella"_s, m_files.path()} + command);
+        const Run server = cli(QStringList{u"--cartella"_s, m_onServer.path(), u"--archivio"_s, m_uri} + command);
+        QCOMPARE(server.status, files.status);
+        QCOMPARE(server.errors, files.errors);
+        if (exported.isEmpty()) {
+            QVERIFY(files.output.count('\n') > 0 || command.contains(u"2019"_s));
+            QCOMPARE(server.output, files.output);
+        } else {
+            QVERIFY(m_onServer.readAll(exported).size() > 0);
+            QCOMPARE(m_onServer.readAll(exported), m_files.readAll(exported));
+        }
+    }
+
+    // Every workstation started from a folder that names its server in Archivio.conf, or in
+    // TELVARA_ARCHIVIO, works on the server; an address with a password in it is refused.
+    void folderOrEnvironmentNamesTheServer()
+    {
+        const QByteArray expected = cli({u"--cartella"_s, m_files.path(), u"sottoscorta"_s}).output;
+        TempProgramFolder named;
+        named.writeAll(u"Archivio.conf"_s, "# il server della sede\n" + m_uri.toUtf8() + '\n');
+        QCOMPARE(cli({u"--cartella"_s, named.path(), u"sottoscorta"_s}).output, expected);
+        TempProgramFolder plain;
+        QCOMPARE(cli({u"--cartella"_s, plain.path(), u"sottoscorta"_s}, {u"TELVARA_ARCHIVIO="_s + m_uri}).output,
+                 expected);
+        const Run secret = cli({u"--cartella"_s, plain.path(), u"--archivio"_s,
+                                u"postgresql://postgres:segreta@localhost/telvara"_s, u"sottoscorta"_s});
+        QCOMPARE(secret.status, 1);
+        QVERIFY(secret.errors.contains(".pgpass"));
+        QVERIFY(!secret.errors.contains("segreta"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerArchive)
+#include "TestServerArchive.moc"

@@ -1,0 +1,171 @@
+#include "app/ArchiveServerSetting.h"
+#include "clients/SchedaCliente.h"
+#include "storage/RecordFile.h"
+#include "storage/StorageError.h"
+#include "TempProgramFolder.h"
+#include "TestRecords.h"
+#include "ThrowawayServer.h"
+
+#include <csignal>
+#include <QElapsedTimer>
+#include <QTest>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+Record client(const QString& name)
+{
+    return TestRecords::make(SchedaCliente::layout, {{SchedaCliente::Cliente, name},
+                                                     {SchedaCliente::CodFisc, QStringLiteral("CF") + name}});
+}
+
+// The folder's archives on a fresh database of the tests' server while it lives.
+class ServerFolder
+{
+public:
+    ServerFolder() : m_uri(ThrowawayServer::shared().freshDatabase())
+    {
+        ArchiveServerSetting::attach(m_folder.path(), m_uri);
+    }
+    ~ServerFolder() { ArchiveServerSetting::attach(m_folder.path(), QString()); }
+
+    QString clients() const { return m_folder.file(QStringLiteral("Clienti.pro")); }
+
+private:
+    TempProgramFolder m_folder;
+    QString m_uri;
+};
+
+} // namespace
+
+// What only an archive on a server does: where its address comes from, and how it fails.
+class TestServerStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addressComesFromOptionEnvironmentOrFolder_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<bool>("refused");
+        const QString a = QStringLiteral("postgresql://a@server-a/telvara");
+        const QString b = QStringLiteral("postgresql://b@server-b/telvara");
+        QTest::newRow("none: the folder's files") << QString() << QString() << QByteArray() << QString() << false;
+        QTest::newRow("the folder's file") << QString() << QString()
+                                           << QByteArray("# server della sede\n\n  postgresql://a@server-a/telvara  \n")
+                                           << a << false;
+        QTest::newRow("environment over file") << QString() << b << QByteArray("postgresql://x@x/x\n") << b << false;
+        QTest::newRow("option over all") << a << b << QByteArray("postgresql://x@x/x\n") << a << false;
+        QTest::newRow("password in the file")
+            << QString() << QString() << QByteArray("postgresql://a:segreta@server-a/telvara\n")
+            << QStringLiteral("postgresql://a:segreta@server-a/telvara") << true;
+        QTest::newRow("password as a parameter") << QStringLiteral("host=server-a password=segreta") << QString()
+                                                 << QByteArray() << QStringLiteral("host=server-a password=segreta")
+                                                 << true;
+        QTest::newRow("not an address") << QStringLiteral("postgresql://a@server-a/telvara?nessuna=1") << QString()
+                                        << QByteArray() << QStringLiteral("postgresql://a@server-a/telvara?nessuna=1")
+                                        << true;
+    }
+
+    void addressComesFromOptionEnvironmentOrFolder()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, environment);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, uri);
+        QFETCH(bool, refused);
+        TempProgramFolder folder;
+        if (!file.isEmpty())
+            folder.writeAll(QLatin1StringView(ArchiveServerSetting::kFileName), file);
+        qputenv(ArchiveServerSetting::kEnvironment, environment.toUtf8());
+        const ArchiveServerSetting::Choice choice = ArchiveServerSetting::choose(option, folder.path());
+        qunsetenv(ArchiveServerSetting::kEnvironment);
+        QCOMPARE(choice.uri, uri);
+        QCOMPARE(!choice.error.isEmpty(), refused);
+        QVERIFY(!choice.error.contains(QLatin1StringView("segreta")));
+    }
+
+    // No server there: told at once, in Italian, by the server's name, and nothing made in the folder.
+    void unreachableServerIsToldByName_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no socket") << QStringLiteral("postgresql:///telvara?host=/tmp/nessun-server&port=5999")
+                                   << QStringLiteral("/tmp/nessun-server:5999/telvara");
+        QTest::newRow("no answer") << QStringLiteral("postgresql://telvara@10.255.255.1:5432/telvara")
+                                   << QStringLiteral("10.255.255.1:5432/telvara");
+    }
+
+    void unreachableServerIsToldByName()
+    {
+        QFETCH(QString, uri);
+        QFETCH(QString, name);
+        TempProgramFolder folder;
+        QElapsedTimer timer;
+        timer.start();
+        const QString problem = ArchiveServerSetting::setUp(uri, folder.path());
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(problem.startsWith(QStringLiteral("Impossibile raggiungere il server dell'archivio ") + name));
+        try {
+            RecordFile file(folder.file(QStringLiteral("Clienti.pro")), SchedaCliente::layout);
+            QFAIL("an archive opened on a server that is not there");
+        } catch (const StorageError& error) {
+            QVERIFY(QString::fromUtf8(error.what()).contains(name));
+        }
+        ArchiveServerSetting::attach(folder.path(), QString());
+        QVERIFY(!QFile::exists(folder.file(QStringLiteral("Clienti.pro"))));
+    }
+
+    // The server killed while workstations append batches of cards: after it comes back every batch is
+    // there whole or not at all, and the same process's next action connects again.
+    void killedServerLeavesNothingHalfWritten()
+    {
+        ServerFolder place;
+        RecordFile(place.clients(), SchedaCliente::layout).count();
+        constexpr int kBatch = 3000;
+        const pid_t writer = fork();
+        if (writer == 0) {
+            for (int batch = 0;; ++batch) {
+                std::vector<Record> cards;
+                for (int i = 0; i < kBatch; ++i)
+                    cards.push_back(client(QStringLiteral("%1-%2").arg(batch).arg(i)));
+                try {
+                    RecordFile(place.clients(), SchedaCliente::layout).append(cards);
+                } catch (const StorageError&) {
+                    _exit(0);
+                }
+            }
+        }
+        QTest::qWait(1500);
+        ThrowawayServer::shared().kill();
+        int status = -1;
+        waitpid(writer, &status, 0);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ThrowawayServer::shared().restart();
+
+        // This process's connection died with the server: its next action fails, the one after works.
+        try {
+            RecordFile(place.clients(), SchedaCliente::layout).count();
+        } catch (const StorageError& error) {
+            QVERIFY(QString::fromUtf8(error.what())
+                        .startsWith(QLatin1StringView("Collegamento con il server dell'archivio")));
+        }
+        RecordFile file(place.clients(), SchedaCliente::layout);
+        const qint64 count = file.count();
+        QVERIFY(count > 0);
+        QCOMPARE(count % kBatch, 0);
+        file.scan([&](qint64 index, const RecordView& record) {
+            const QString name = QStringLiteral("%1-%2").arg(index / kBatch).arg(index % kBatch);
+            if (record.text(SchedaCliente::Cliente) != name || record.text(SchedaCliente::CodFisc) != QStringLiteral("CF") + name)
+                QFAIL(qPrintable(name));
+        });
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerStore)
+#include "TestServerStore.moc"
