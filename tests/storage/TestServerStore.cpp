@@ -114,9 +114,9 @@ private slots:
         QTest::newRow("bad escape in the password")
             << QStringLiteral("postgresql://a:segreta%zz@server-a/telvara") << QString() << QByteArray()
             << QStringLiteral("postgresql://a:segreta%zz@server-a/telvara") << true;
-        QTest::newRow("bad escape in a file") << QString() << QString()
-                                              << QByteArray("postgresql://a:segreta%4@server-a/telvara\n")
-                                              << QStringLiteral("postgresql://a:segreta%4@server-a/telvara") << true;
+        QTest::newRow("bad escape in a file")
+            << QString() << QString() << QByteArray("postgresql://a:segreta%4@server-a/telvara\n")
+            << QStringLiteral("postgresql://a:segreta%4@server-a/telvara") << true;
     }
 
     void addressComesFromOptionEnvironmentOrFolder()
@@ -347,8 +347,8 @@ private slots:
 
         TempProgramFolder copy;
         FileRecordStore copied(copy.file(QStringLiteral("Clienti.pro")), SchedaCliente::layout);
-        QCOMPARE(copyRecords(ServerRecordStore(place.uri(), QStringLiteral("clienti"), SchedaCliente::layout), copied,
-                             SchedaCliente::layout),
+        QCOMPARE(copyRecords(ServerRecordStore(place.uri(), QStringLiteral("clienti"), SchedaCliente::layout),
+                             copied, SchedaCliente::layout),
                  kept.size());
         QCOMPARE(namesIn(RecordFile(copy.file(QStringLiteral("Clienti.pro")), SchedaCliente::layout)), kept);
 
@@ -379,7 +379,8 @@ private slots:
     void searchMakesNoIndex()
     {
         ServerFolder place;
-        ServerTables::make(ServerConnection::to(place.uri()), QStringLiteral("clienti"), SchedaCliente::layout);
+        ServerTables::make(ServerConnection::to(place.uri()), QStringLiteral("clienti"),
+                           SchedaCliente::layout);
         RecordFile file(place.clients(), SchedaCliente::layout);
         file.append(std::vector<Record>{client(QStringLiteral("Rossi")), client(QStringLiteral("Bianchi"))});
         FieldCriteria criteria;
@@ -407,7 +408,8 @@ private slots:
         const QString role = QStringLiteral("operatore_%1").arg(++roles);
         QString operatorUri;
         ServerFolder place([&](const QString& owner) {
-            operatorUri = QString(owner).replace(QStringLiteral("user=postgres"), QStringLiteral("user=") + role);
+            operatorUri =
+                QString(owner).replace(QStringLiteral("user=postgres"), QStringLiteral("user=") + role);
             return operatorUri;
         });
         ServerConnection& owner = ServerConnection::to(place.uri());
@@ -434,7 +436,8 @@ private slots:
             return true;
         }));
         QCOMPARE(file.append(client(QStringLiteral("tre"))), 3);
-        QCOMPARE(namesIn(file), (QStringList{QStringLiteral("UNO"), QStringLiteral("DUE"), QStringLiteral("tre")}));
+        QCOMPARE(namesIn(file),
+                 (QStringList{QStringLiteral("UNO"), QStringLiteral("DUE"), QStringLiteral("tre")}));
 
         try {
             RecordFile(place.file(QStringLiteral("Dipendenti.pro")), SchedaOperatore::layout);
@@ -457,16 +460,20 @@ private slots:
         QTest::addColumn<QString>("told");
         using Cut = ConnectionCutter::Cut;
         const QString append = QStringLiteral("append");
-        QTest::newRow("append, answer lost") << append << Cut::AnswerLost << false << QStringLiteral("salvata");
-        QTest::newRow("append, cut before the commit") << append << Cut::BeforeCommit << false << QStringLiteral("fallita");
-        QTest::newRow("append, answer lost, server killed") << append << Cut::AnswerLost << true << QStringLiteral("incerta");
-        QTest::newRow("append, cut before, server killed") << append << Cut::BeforeCommit << true << QStringLiteral("incerta");
-        QTest::newRow("overwrite, answer lost") << QStringLiteral("overwrite") << Cut::AnswerLost << false
-                                                << QStringLiteral("salvata");
-        QTest::newRow("overwrite, cut before the commit") << QStringLiteral("overwrite") << Cut::BeforeCommit << false
-                                                          << QStringLiteral("fallita");
-        QTest::newRow("stock taken, answer lost") << QStringLiteral("update") << Cut::AnswerLost << false
-                                                  << QStringLiteral("salvata");
+        QTest::newRow("append, answer lost")
+            << append << Cut::AnswerLost << false << QStringLiteral("salvata");
+        QTest::newRow("append, cut before the commit")
+            << append << Cut::BeforeCommit << false << QStringLiteral("fallita");
+        QTest::newRow("append, answer lost, server killed")
+            << append << Cut::AnswerLost << true << QStringLiteral("incerta");
+        QTest::newRow("append, cut before, server killed")
+            << append << Cut::BeforeCommit << true << QStringLiteral("incerta");
+        QTest::newRow("overwrite, answer lost")
+            << QStringLiteral("overwrite") << Cut::AnswerLost << false << QStringLiteral("salvata");
+        QTest::newRow("overwrite, cut before the commit")
+            << QStringLiteral("overwrite") << Cut::BeforeCommit << false << QStringLiteral("fallita");
+        QTest::newRow("stock taken, answer lost")
+            << QStringLiteral("update") << Cut::AnswerLost << false << QStringLiteral("salvata");
     }
 
     void saveCutAtCommitTellsTheTruth()
@@ -501,8 +508,9 @@ private slots:
         } catch (const StorageError& error) {
             const QString message = QString::fromUtf8(error.what());
             outcome = message.contains(QStringLiteral("non è possibile sapere")) ? QStringLiteral("incerta")
-                                                                                    : QStringLiteral("fallita");
-            QVERIFY2(message.contains(ServerConnection::displayName(cutter.uri(place.uri()))), qPrintable(message));
+                                                                                 : QStringLiteral("fallita");
+            QVERIFY2(message.contains(ServerConnection::displayName(cutter.uri(place.uri()))),
+                     qPrintable(message));
         }
         if (killServer)
             server.restart();
